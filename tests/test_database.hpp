@@ -1,8 +1,6 @@
 #pragma once
-// The database a test works on. By default a SQLite file in the test's folder; with
-// ZELT_TEST_ENGINE=postgresql, a database of its own on the server ZELT_TEST_POSTGRES names (a URI
-// whose role may create databases), copied from a template that already holds the schema and the
-// reference data, and dropped at the end. Without a server the PostgreSQL runs are skipped.
+// The database a test works on: a SQLite file in the test's folder, or (ZELT_TEST_ENGINE=postgresql) one of its
+// own, dropped at the end, on the server ZELT_TEST_POSTGRES names (a URI whose role may create databases).
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 #include <sqlite3.h>
@@ -20,31 +18,16 @@
 
 namespace zelt::testing_support {
 
-inline std::string testServer() {
-    const char* uri = std::getenv("ZELT_TEST_POSTGRES");
-    return uri ? uri : "";
-}
+inline std::string testServer() { return std::getenv("ZELT_TEST_POSTGRES") ? std::getenv("ZELT_TEST_POSTGRES") : ""; }
+inline bool onTestServer() { return std::getenv("ZELT_TEST_ENGINE") && std::string_view(std::getenv("ZELT_TEST_ENGINE")) == "postgresql"; }
 
-inline bool onTestServer() {
-    const char* engine = std::getenv("ZELT_TEST_ENGINE");
-    return engine && std::string_view(engine) == "postgresql";
-}
+#define ZELT_REQUIRE_TEST_SERVER()                      \
+    if (::zelt::testing_support::testServer().empty()) \
+    GTEST_SKIP() << "ZELT_TEST_POSTGRES não está definida: estes testes precisam de um servidor PostgreSQL 15 (por exemplo postgresql://zelt:zelt@localhost/postgres)"
 
-#define ZELT_REQUIRE_TEST_SERVER()                                                                              \
-    if (::zelt::testing_support::testServer().empty())                                                          \
-    GTEST_SKIP() << "ZELT_TEST_POSTGRES não está definida: estes testes precisam de um servidor PostgreSQL 15 " \
-                    "(por exemplo postgresql://zelt:zelt@localhost/postgres)"
-
-// A program run against the server (ZELT_TEST_ENGINE=postgresql) skips every test when there is
-// no server to run on.
-class TestServerRequirement : public ::testing::Environment {
-public:
-    void SetUp() override {
-        if (onTestServer()) ZELT_REQUIRE_TEST_SERVER();
-    }
-};
-inline ::testing::Environment* const testServerRequirement =
-    ::testing::AddGlobalTestEnvironment(new TestServerRequirement);
+// A program run against the server (ZELT_TEST_ENGINE=postgresql) without one skips every test.
+struct TestServerRequirement : ::testing::Environment { void SetUp() override { if (onTestServer()) ZELT_REQUIRE_TEST_SERVER(); } };
+inline ::testing::Environment* const testServerRequirement = ::testing::AddGlobalTestEnvironment(new TestServerRequirement);
 
 // In a test that proves something only a SQLite file has.
 #define ZELT_SQLITE_ONLY(why) \
@@ -52,8 +35,9 @@ inline ::testing::Environment* const testServerRequirement =
 
 using jet::postgres::withDatabase;
 
-// Runs sql through libpq on the database uri names; true when it ran (a failure is reported).
-inline bool onDatabase(const std::string& uri, const std::string& sql, bool report) {
+// Runs sql through libpq on the database uri names, by default the server's own (for what a database
+// cannot do to itself); true when it ran, a failure reported when asked.
+inline bool onServer(const std::string& sql, const std::string& uri = testServer(), bool report = false) {
     PGconn* c = PQconnectdb(uri.c_str());
     PQsetNoticeProcessor(c, [](void*, const char*) {}, nullptr);
     PGresult* r = PQexec(c, sql.c_str());
@@ -64,17 +48,12 @@ inline bool onDatabase(const std::string& uri, const std::string& sql, bool repo
     return ok;
 }
 
-// Runs statements on the server's own database (for what a database cannot do to itself).
-inline bool onServer(const std::string& sql) { return onDatabase(testServer(), sql, false); }
-
-// Statements run on the database itself, past the Jet engine (what a test sets up by hand): on a
-// file through SQLite, on a server through libpq. True when they ran.
+// Statements run past the Jet engine (what a test sets up by hand): through SQLite or libpq. True when they ran.
 inline bool runDirectly(const std::string& database, const std::string& sql) {
-    if (onTestServer()) return onDatabase(database, sql, true);
+    if (onTestServer()) return onServer(sql, database, true);
     sqlite3* db = nullptr;
     char* error = nullptr;
-    const bool ok = sqlite3_open(database.c_str(), &db) == SQLITE_OK &&
-                    sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) == SQLITE_OK;
+    const bool ok = sqlite3_open(database.c_str(), &db) == SQLITE_OK && sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) == SQLITE_OK;
     if (!ok) ADD_FAILURE() << sql << ": " << (error ? error : sqlite3_errmsg(db));
     sqlite3_free(error);
     sqlite3_close(db);
@@ -89,74 +68,53 @@ public:
         static std::atomic<int> count{0};
         name_ = "zelt_teste_" + std::to_string(::getpid()) + "_" + std::to_string(++count);
         onServer("DROP DATABASE IF EXISTS " + name_);
-        const std::string from = filled ? filledTemplate() : "template0";
-        EXPECT_TRUE(onServer("CREATE DATABASE " + name_ + " TEMPLATE " + from + " ENCODING 'UTF8'")) << name_;
-        uri_ = withDatabase(testServer(), name_);
+        EXPECT_TRUE(onServer("CREATE DATABASE " + name_ + " TEMPLATE " + (filled ? filledTemplate() : "template0") + " ENCODING 'UTF8'"));
     }
     ~ServerDatabase() { onServer("DROP DATABASE IF EXISTS " + name_ + " WITH (FORCE)"); }
-    ServerDatabase(const ServerDatabase&) = delete;
+    ServerDatabase(const ServerDatabase&) = delete;  // one drop per database
     ServerDatabase& operator=(const ServerDatabase&) = delete;
-    const std::string& uri() const { return uri_; }
+    std::string uri() const { return withDatabase(testServer(), name_); }
 
 private:
     static std::string filledTemplate() {
-        const std::string name =
-            "zelt_modelo_" + std::to_string(std::hash<std::string>{}(jet::postgres::schemaDdl()) % 1000000007);
-        // Made by one test process while the others wait on the lock; a half-made one is dropped.
+        const std::string name = "zelt_modelo_" + std::to_string(std::hash<std::string>{}(jet::postgres::schemaDdl()) % 1000000007);
+        // One test process makes it while the others wait on the lock; a half-made one is dropped.
         PGconn* c = PQconnectdb(testServer().c_str());
-        PQsetNoticeProcessor(c, [](void*, const char*) {}, nullptr);
         PQclear(PQexec(c, "SELECT pg_advisory_lock(2053467253)"));
         PGresult* r = PQexec(c, ("SELECT 1 FROM pg_database WHERE datname = '" + name + "' AND datistemplate").c_str());
-        const bool ready = PQntuples(r) == 1;
-        PQclear(r);
-        if (!ready) {
+        if (PQntuples(r) != 1) {
             onServer("DROP DATABASE IF EXISTS " + name + " WITH (FORCE)");
             onServer("CREATE DATABASE " + name + " TEMPLATE template0 ENCODING 'UTF8'");
             jet::openDatabase(withDatabase(testServer(), name))->close();
             onServer("SELECT pg_terminate_backend(pid, 60000) FROM pg_stat_activity WHERE datname = '" + name + "'");
             onServer("ALTER DATABASE " + name + " IS_TEMPLATE true");
         }
-        PQclear(PQexec(c, "SELECT pg_advisory_unlock(2053467253)"));
+        PQclear(r);
         PQfinish(c);
         return name;
     }
 
-    std::string name_, uri_;
+    std::string name_;
 };
 
 // A folder of the test's own, removed with what it holds.
 class TempDirectory {
-public:
-    TempDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zelt-test-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~TempDirectory() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
     std::filesystem::path path_;
+public:
+    TempDirectory() : path_(std::filesystem::temp_directory_path() / "zelt-test-XXXXXX") { path_ = mkdtemp(path_.string().data()); }
+    ~TempDirectory() { std::error_code ec; std::filesystem::remove_all(path_, ec); }
+    const std::filesystem::path& path() const { return path_; }
 };
 
 // The database of one test: a file in folder, or a database on the server (see above).
 class TestDatabase {
-public:
-    explicit TestDatabase(const std::filesystem::path& folder) {
-        if (onTestServer()) {
-            server_ = std::make_unique<ServerDatabase>(true);
-            name_ = server_->uri();
-        } else {
-            name_ = (folder / "zelt.db").string();
-        }
-    }
-    const std::string& name() const { return name_; }
-
-private:
     std::unique_ptr<ServerDatabase> server_;
     std::string name_;
+public:
+    explicit TestDatabase(const std::filesystem::path& folder)
+        : server_(onTestServer() ? std::make_unique<ServerDatabase>(true) : nullptr),
+          name_(server_ ? server_->uri() : (folder / "zelt.db").string()) {}
+    const std::string& name() const { return name_; }
 };
 
 }  // namespace zelt::testing_support
